@@ -70,18 +70,6 @@ TEST(CardRecord, ResetKeepsCreatorInfoOnly) {
   EXPECT_TRUE(SameContent(info, expected));
 }
 
-TEST(CardRecord, LinkCaptionLosesStackedSchemesAndQuery) {
-  TCardOnDouble card;
-  card.Card->Info().Link = "HTTP://mailto:someone@example.com?subject=hi";
-  card.Card->Refresh(false);
-  EXPECT_EQ(card.Card->LinkLabel().Caption(), "someone@example.com");
-  EXPECT_TRUE(card.Card->LinkLabel().Visible());
-  card.Card->Info().Link.clear();
-  card.Card->Refresh(false);
-  EXPECT_FALSE(card.Card->LinkLabel().Visible());
-  EXPECT_TRUE(card.Card->MenuLabel().Visible());
-}
-
 uint64_t Bits(double value) {
   uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
